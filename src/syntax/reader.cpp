@@ -1,0 +1,66 @@
+#include "syntax/reader.hpp"
+
+#include <string>
+#include <utility>
+
+#include "syntax/grammar/grammar.hpp"
+#include "tokens/string_literal.hpp"
+
+namespace velmark {
+namespace {
+
+std::optional<StringLit> eat_string_literal(Cursor& in) {
+  if (!in.at_literal()) return std::nullopt;
+  const Literal literal = Cursor(in).expect_literal();
+  std::optional<std::string> value = unquote(literal.text);
+  if (!value) return std::nullopt;
+  in.skip();
+  return StringLit{std::move(*value), literal.span, literal};
+}
+
+// "expected parentheses: #[a::b(...)]"
+SyntaxError not_a_list(const AttributeNode& attribute) {
+  std::string message = attribute.meta.kind == AttributeMeta::Kind::Path
+                            ? "expected attribute arguments in parentheses: #["
+                            : "expected parentheses: #[";
+  for (const auto& [part, separator] : attribute.path.parts) {
+    message.append(part.name.text).append(separator ? "::" : "(...)]");
+  }
+  return SyntaxError::over(attribute.tokens, message);
+}
+
+}  // namespace
+
+Result<AnnotatedItem> read_item(const TokenRange& tokens) {
+  try {
+    Cursor in(tokens);
+    AnnotatedItem item = grammar::item(in);
+    in.expect_end();
+    return item;
+  } catch (SyntaxError& error) {
+    return std::move(error);
+  }
+}
+
+Result<StringLit> read_string_argument(const AttributeNode& attribute) {
+  if (attribute.meta.kind != AttributeMeta::Kind::List) return not_a_list(attribute);
+  try {
+    Cursor in(attribute.meta.tokens);
+    std::optional<StringLit> literal = eat_string_literal(in);
+    if (!literal) in.fail("expected string literal");
+    in.expect_end();
+    return std::move(*literal);
+  } catch (SyntaxError& error) {
+    return std::move(error);
+  }
+}
+
+std::optional<StringLit> read_string_value(const AttributeNode& attribute) {
+  Cursor in(attribute.meta.tokens);
+  if (attribute.meta.kind != AttributeMeta::Kind::NameValue || !in.after().at_end()) {
+    return std::nullopt;
+  }
+  return eat_string_literal(in);
+}
+
+}  // namespace velmark
