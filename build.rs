@@ -1,0 +1,148 @@
+//! Compiles the C++ under `src/` for the host, into a static library that the plug-in links.
+
+use std::path::{Path, PathBuf};
+use std::process::{self, Child, Command, Stdio};
+use std::{env, fs};
+
+/// Cargo asks for no optimisation in a plug-in, even in release builds, so we choose. Warnings are
+/// for our own checks: a user can do nothing about them.
+const FLAGS: [&str; 7] = [
+    "-std=c++20",
+    "-O1",
+    "-DNDEBUG",
+    "-fPIC",
+    "-fvisibility=hidden",
+    "-w",
+    "-Isrc",
+];
+
+/// Every translation unit reads the standard headers anew, which costs as much as several of our
+/// sources. So these are dealt into a few units that compile side by side.
+const MAX_UNITS: usize = 6;
+
+fn main() {
+    println!("cargo:rerun-if-changed=src");
+    println!("cargo:rerun-if-env-changed=HOST_CXX");
+    println!("cargo:rerun-if-env-changed=CXX");
+    if let Err(problem) = build() {
+        eprintln!("{problem}");
+        process::exit(1);
+    }
+}
+
+fn build() -> Result<(), String> {
+    let out_dir = setting("OUT_DIR").ok_or("OUT_DIR is not set")?;
+    let compiler = setting("HOST_CXX")
+        .or_else(|| setting("CXX"))
+        .unwrap_or_else(|| "c++".into());
+
+    let objects = compile(&compiler, &out_dir).map_err(|output| {
+        format!(
+            "velmark could not compile its C++ with `{compiler}`. It needs a C++20 compiler for \
+             the machine that runs the build, such as g++ or clang++: install one, or name it in \
+             HOST_CXX.\n\n{output}"
+        )
+    })?;
+    archive(&objects, &out_dir).map_err(|output| {
+        format!("velmark could not pack its C++ into a library with `ar`.\n\n{output}")
+    })?;
+
+    println!("cargo:rustc-link-search=native={out_dir}");
+    println!("cargo:rustc-link-lib=static=velmark_logic");
+    if cfg!(target_os = "linux") {
+        println!("cargo:rustc-link-lib=stdc++");
+    } else {
+        println!("cargo:rustc-link-lib=c++");
+    }
+    Ok(())
+}
+
+fn setting(name: &str) -> Option<String> {
+    env::var(name).ok().filter(|value| !value.trim().is_empty())
+}
+
+/// Returns the object files, or the output of one compilation that failed.
+fn compile(compiler: &str, out_dir: &str) -> Result<Vec<String>, String> {
+    let mut sources = Vec::new();
+    find_sources(Path::new("src"), &mut sources).map_err(|error| error.to_string())?;
+    sources.sort();
+
+    let jobs = setting("NUM_JOBS").and_then(|jobs| jobs.parse().ok());
+    let units = jobs.unwrap_or(1).clamp(1, MAX_UNITS);
+    let mut objects = Vec::new();
+    let mut running = Vec::new();
+    for unit in 0..units {
+        let object = format!("{out_dir}/unit{unit}.o");
+        let mut command = command_for(compiler);
+        command.args(FLAGS).args(["-c", "-o", &object]);
+        let first = unit * sources.len() / units;
+        let last = (unit + 1) * sources.len() / units - 1;
+        for source in &sources[first..last] {
+            command.arg("-include").arg(source);
+        }
+        running.push(start(command.arg(&sources[last])));
+        objects.push(object);
+    }
+
+    // Wait for all, so that none outlives a failed build.
+    let mut outcome = Ok(objects);
+    for child in running {
+        if let Err(output) = child.and_then(finish) {
+            outcome = Err(output);
+        }
+    }
+    outcome
+}
+
+fn find_sources(folder: &Path, sources: &mut Vec<PathBuf>) -> std::io::Result<()> {
+    for entry in fs::read_dir(folder)? {
+        let path = entry?.path();
+        if path.is_dir() {
+            find_sources(&path, sources)?;
+        } else if path.extension() == Some("cpp".as_ref()) {
+            sources.push(path);
+        }
+    }
+    Ok(())
+}
+
+/// The setting is a program's path, or a command line such as `ccache g++`.
+fn command_for(compiler: &str) -> Command {
+    if Path::new(compiler).is_file() {
+        return Command::new(compiler);
+    }
+    let mut words = compiler.split_whitespace();
+    let mut command = Command::new(words.next().unwrap_or(compiler));
+    command.args(words);
+    command
+}
+
+fn archive(objects: &[String], out_dir: &str) -> Result<(), String> {
+    let library = format!("{out_dir}/libvelmark_logic.a");
+    // `ar` would keep the members of an earlier build. There may have been none.
+    fs::remove_file(&library).ok();
+    start(Command::new("ar").args(["crs", &library]).args(objects)).and_then(finish)
+}
+
+fn start(command: &mut Command) -> Result<Child, String> {
+    let child = command
+        .stdout(Stdio::piped())
+        .stderr(Stdio::piped())
+        .spawn();
+    child.map_err(|error| format!("It could not be started: {error}"))
+}
+
+fn finish(child: Child) -> Result<(), String> {
+    let output = child
+        .wait_with_output()
+        .map_err(|error| error.to_string())?;
+    if output.status.success() {
+        return Ok(());
+    }
+    Err(format!(
+        "{}{}({})",
+        String::from_utf8_lossy(&output.stdout),
+        String::from_utf8_lossy(&output.stderr),
+        output.status
+    ))
+}
