@@ -2,23 +2,24 @@
 
 use std::path::{Path, PathBuf};
 use std::process::{self, Child, Command, Stdio};
-use std::{env, fs};
+use std::{env, fs, io};
 
-/// Cargo asks for no optimisation in a plug-in, even in release builds, so we choose. Warnings are
-/// for our own checks: a user can do nothing about them.
-const FLAGS: [&str; 7] = [
+/// Cargo asks for no optimisation in a plug-in, even in release builds, so we choose: `-O1`
+/// takes little longer to compile than none, and leaves the C++ a small share of any expansion.
+/// Warnings are for our own checks: a user can do nothing about them.
+const FLAGS: [&str; 8] = [
     "-std=c++20",
     "-O1",
     "-DNDEBUG",
     "-fPIC",
     "-fvisibility=hidden",
     "-w",
+    "-I.",
     "-Isrc",
 ];
 
-/// Every translation unit reads the standard headers anew, which costs as much as several of our
-/// sources. So these are dealt into a few units that compile side by side.
-const MAX_UNITS: usize = 6;
+/// More translation units than this add processor time and save no waiting.
+const MAX_UNITS: usize = 5;
 
 fn main() {
     println!("cargo:rerun-if-changed=src");
@@ -62,25 +63,33 @@ fn setting(name: &str) -> Option<String> {
 }
 
 /// Returns the object files, or the output of one compilation that failed.
+///
+/// Each translation unit reads the standard headers anew, which costs more than most of our sources
+/// do. So the folders are dealt into as many units as can compile side by side.
 fn compile(compiler: &str, out_dir: &str) -> Result<Vec<String>, String> {
-    let mut sources = Vec::new();
-    find_sources(Path::new("src"), &mut sources).map_err(|error| error.to_string())?;
-    sources.sort();
-
+    let mut folders = Vec::new();
+    find_sources(Path::new("src"), &mut folders).map_err(|error| error.to_string())?;
     let jobs = setting("NUM_JOBS").and_then(|jobs| jobs.parse().ok());
     let units = jobs.unwrap_or(1).clamp(1, MAX_UNITS);
+
     let mut objects = Vec::new();
     let mut running = Vec::new();
     for unit in 0..units {
-        let object = format!("{out_dir}/unit{unit}.o");
-        let mut command = command_for(compiler);
-        command.args(FLAGS).args(["-c", "-o", &object]);
-        let first = unit * sources.len() / units;
-        let last = (unit + 1) * sources.len() / units - 1;
-        for source in &sources[first..last] {
-            command.arg("-include").arg(source);
+        let (source, object) = (
+            format!("{out_dir}/unit{unit}.cpp"),
+            format!("{out_dir}/unit{unit}.o"),
+        );
+        let mut includes = String::new();
+        for (index, folder) in folders.iter().enumerate() {
+            if index % units == unit {
+                includes += folder;
+            }
         }
-        running.push(start(command.arg(&sources[last])));
+        fs::write(&source, includes).map_err(|error| error.to_string())?;
+        let mut command = command_for(compiler);
+        running.push(start(
+            command.args(FLAGS).args(["-c", &source, "-o", &object]),
+        ));
         objects.push(object);
     }
 
@@ -94,15 +103,23 @@ fn compile(compiler: &str, out_dir: &str) -> Result<Vec<String>, String> {
     outcome
 }
 
-fn find_sources(folder: &Path, sources: &mut Vec<PathBuf>) -> std::io::Result<()> {
+/// Adds, for `folder` and each below it, the `#include` lines for its sources.
+fn find_sources(folder: &Path, folders: &mut Vec<String>) -> io::Result<()> {
+    // In order, so that builds are reproducible. `sort` would double this script's own code.
+    let mut paths: Vec<PathBuf> = Vec::new();
     for entry in fs::read_dir(folder)? {
         let path = entry?.path();
+        paths.insert(paths.partition_point(|other| *other < path), path);
+    }
+    let mut includes = String::new();
+    for path in &paths {
         if path.is_dir() {
-            find_sources(&path, sources)?;
+            find_sources(path, folders)?;
         } else if path.extension() == Some("cpp".as_ref()) {
-            sources.push(path);
+            includes += &format!("#include \"{}\"\n", path.display());
         }
     }
+    folders.push(includes);
     Ok(())
 }
 

@@ -7,6 +7,9 @@ use proc_macro::{Delimiter, Spacing, Span, TokenStream, TokenTree};
 
 use super::abi::{self, GroupDelimiter, PunctSpacing, Token, TokenKind};
 
+/// Room for this many tokens spares most items any reallocation.
+const USUAL_SIZE: usize = 128;
+
 /// An item's records, and the compiler's tokens that their handles stand for.
 ///
 /// Token number `n`, counted from 1, has the origin `n`. Its span has the handle `3n`, and a
@@ -20,9 +23,9 @@ pub struct Input {
 impl Input {
     pub fn new(item: TokenStream) -> Self {
         let mut input = Input {
-            records: Vec::new(),
-            text: String::new(),
-            trees: Vec::new(),
+            records: Vec::with_capacity(USUAL_SIZE),
+            text: String::with_capacity(4 * USUAL_SIZE),
+            trees: Vec::with_capacity(USUAL_SIZE),
         };
         let mut siblings = item.into_iter();
         let mut open_groups = Vec::new();

@@ -7,6 +7,9 @@ use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, TokenStream, 
 use super::abi::{self, GroupDelimiter, PunctSpacing, Token, TokenKind};
 use super::input::Input;
 
+/// Room for this many trees spares most groups any reallocation.
+const USUAL_GROUP_SIZE: usize = 16;
+
 /// A group that C++ made, whose contents are being assembled.
 struct OpenGroup<'a> {
     record: &'a Token,
@@ -29,7 +32,7 @@ pub fn assemble(records: &[Token], text: &str, input: &Input) -> TokenStream {
             } else if let TokenKind::Group = record.kind {
                 open_groups.push(OpenGroup {
                     record,
-                    outer_trees: mem::take(&mut trees),
+                    outer_trees: mem::replace(&mut trees, Vec::with_capacity(USUAL_GROUP_SIZE)),
                     outer_end: mem::replace(&mut end, index + record.extent as usize),
                 });
             } else {

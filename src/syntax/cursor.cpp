@@ -9,17 +9,18 @@ namespace velmark {
 namespace {
 
 // Reserved in every edition. Tokens do not tell their edition, so the words that are names in any
-// (`async`, `await`, `dyn`, `gen`, `try`, `union`) are names here.
+// (`async`, `await`, `dyn`, `gen`, `try`, `union`) are names here. In byte order.
 bool is_reserved(std::string_view word) {
   static constexpr std::string_view reserved[] = {
-      "_",        "Self",   "abstract", "as",     "become",   "box",    "break", "const",
+      "Self",     "_",      "abstract", "as",     "become",   "box",    "break", "const",
       "continue", "crate",  "do",       "else",   "enum",     "extern", "false", "final",
       "fn",       "for",    "if",       "impl",   "in",       "let",    "loop",  "macro",
       "match",    "mod",    "move",     "mut",    "override", "priv",   "pub",   "ref",
       "return",   "self",   "static",   "struct", "super",    "trait",  "true",  "type",
       "typeof",   "unsafe", "unsized",  "use",    "virtual",  "where",  "while", "yield"};
   for (const std::string_view keyword : reserved) {
-    if (word == keyword) return true;
+    if (keyword.front() > word.front()) break;
+    if (keyword.front() == word.front() && keyword == word) return true;
   }
   return false;
 }

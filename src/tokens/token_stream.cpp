@@ -1,10 +1,16 @@
 #include "tokens/token_stream.hpp"
 
-#include <cstdint>
-
 #include "tokens/panic.hpp"
 
 namespace velmark {
+namespace {
+
+std::uint32_t narrow(std::size_t size) {
+  if (size > UINT32_MAX) throw Panic("the implementation is too large to generate");
+  return static_cast<std::uint32_t>(size);
+}
+
+}  // namespace
 
 const Token* TokenRange::first_visible(const Token* token) const {
   while (token != end_ && token->is_group(GroupDelimiter::Invisible)) ++token;
@@ -30,11 +36,10 @@ void TokenStream::append(const Ident& ident) {
 }
 
 void TokenStream::append(const Punct& punct) {
-  push({.kind = TokenKind::Punct,
-        .spacing = punct.spacing,
-        .character = punct.character,
-        .span = punct.span},
-       {});
+  tokens_.push_back({.kind = TokenKind::Punct,
+                     .spacing = punct.spacing,
+                     .character = punct.character,
+                     .span = punct.span});
 }
 
 void TokenStream::append(const Literal& literal) {
@@ -42,8 +47,13 @@ void TokenStream::append(const Literal& literal) {
 }
 
 void TokenStream::append(const TokenStream& other) {
-  const TokenRange range = other.tokens();
-  for (const Token& token : range) push(token, range.text(token));
+  const std::size_t first = tokens_.size();
+  const std::uint32_t shift = store(other.text_);
+  tokens_.insert(tokens_.end(), other.tokens_.begin(), other.tokens_.end());
+  for (Token *token = tokens_.data() + first, *end = tokens_.data() + tokens_.size(); token != end;
+       ++token) {
+    token->text_offset += shift;
+  }
 }
 
 void TokenStream::append(const TokenRange& range) {
@@ -64,28 +74,28 @@ void TokenStream::append(const TokenRange& range) {
 }
 
 TokenStream::OpenGroup TokenStream::open_group(const Group& group) {
-  push({.kind = TokenKind::Group,
-        .delimiter = group.delimiter,
-        .span = group.span,
-        .open = group.open,
-        .close = group.close},
-       {});
+  tokens_.push_back({.kind = TokenKind::Group,
+                     .delimiter = group.delimiter,
+                     .span = group.span,
+                     .open = group.open,
+                     .close = group.close});
   return OpenGroup{tokens_.size() - 1};
 }
 
 void TokenStream::close_group(OpenGroup group) {
   const auto index = static_cast<std::size_t>(group);
-  tokens_[index].extent = static_cast<std::uint32_t>(tokens_.size() - index - 1);
+  tokens_[index].extent = narrow(tokens_.size() - index - 1);
 }
 
 void TokenStream::push(Token token, std::string_view text) {
-  if (tokens_.size() >= UINT32_MAX || text_.size() + text.size() > UINT32_MAX) {
-    throw Panic("the implementation is too large to generate");
-  }
-  token.text_offset = static_cast<std::uint32_t>(text_.size());
-  token.text_size = static_cast<std::uint32_t>(text.size());
-  if (!text.empty()) text_ += text;
+  token.text_offset = store(text);
+  token.text_size = narrow(text.size());
   tokens_.push_back(token);
+}
+
+std::uint32_t TokenStream::store(std::string_view text) {
+  text_ += text;
+  return narrow(text_.size()) - narrow(text.size());
 }
 
 }  // namespace velmark

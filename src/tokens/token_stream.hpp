@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ class TokenStream {
   }
   std::string_view text() const { return text_; }
 
+  void reserve(std::size_t records) { tokens_.reserve(records); }
+
   void append(const Ident& ident);
   void append(const Punct& punct);
   void append(const Literal& literal);
@@ -68,6 +71,8 @@ class TokenStream {
 
  private:
   void push(Token token, std::string_view text);
+  // Returns the offset of the copy.
+  std::uint32_t store(std::string_view text);
 
   std::vector<Token> tokens_;
   std::string text_;

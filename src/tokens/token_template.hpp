@@ -26,6 +26,7 @@ class TokenTemplate {
   template <class... Values>
   TokenStream fill(const Values&... values) const {
     TokenStream out;
+    out.reserve(source_.size());
     append_to(out, values...);
     return out;
   }
