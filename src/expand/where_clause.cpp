@@ -21,9 +21,10 @@ bool has_trait_constraint(const BoundList& bounds) {
 ConstraintMap extract_trait_constraints_from_source(const WhereList& where_list,
                                                     const std::vector<TypeParameter>& parameters) {
   ConstraintMap constrained;
-  // Backwards, so that of two parameters with one name the later is the one that stays.
-  for (auto parameter = parameters.rbegin(); parameter != parameters.rend(); ++parameter) {
-    constrained.emplace(parameter->name, has_trait_constraint(*parameter->bounds));
+  for (const TypeParameter& parameter : parameters) {
+    // Of two parameters with one name the later stays whole, with its span.
+    constrained.erase(parameter.name);
+    constrained.emplace(parameter.name, has_trait_constraint(*parameter.bounds));
   }
   for (const auto& [predicate, comma] : where_list.predicates) {
     if (!predicate.bounded.bare_name || !has_trait_constraint(predicate.bounds)) continue;

@@ -89,8 +89,8 @@ class Cursor {
 // brackets would not do: `&&&&T` and `|| || || 1` nest without any.
 class NestingGuard {
  public:
-  // One level in the source may pass up to four guards, and 128 levels are promised.
-  static constexpr int max_depth = 600;
+  // 128 levels are promised, and what a user sees as one, such as `Box<dyn Fn(&$t)>`, passes five.
+  static constexpr int max_depth = 768;
 
   explicit NestingGuard(Cursor& in);
   ~NestingGuard() { --in_.depth_; }

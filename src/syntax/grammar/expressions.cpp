@@ -260,7 +260,7 @@ void any_expression(Cursor& in, Context context) {
   operand(in, context);
   while (!in.at_end()) {
     if (in.eat("as")) {
-      type_without_sum(in);
+      type(in, Sum::Forbidden);
     } else if (eat_range_operator(in)) {
       if (at_operand(in, context)) operand(in, context);
     } else if (eat_binary_operator(in)) {

@@ -101,7 +101,9 @@ WhereList where_clause(Cursor& in) {
 
 // `for<'a, 'b>`, or nothing
 void optional_binder(Cursor& in) {
-  if (in.eat("for")) generic_parameters(in);
+  if (!in.eat("for")) return;
+  const NestingGuard guard(in);
+  generic_parameters(in);
 }
 
 }  // namespace velmark::grammar

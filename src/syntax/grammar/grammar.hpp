@@ -47,9 +47,12 @@ void type_or_constant(Cursor& in);
 bool eat_macro_arguments(Cursor& in);
 
 // types.cpp
-void type(Cursor& in);
-void type_without_sum(Cursor& in);
-void after_trait_name(Cursor& in);
+enum class Sum {
+  Allowed,
+  Forbidden,  // a `+` is not the type's in `x as u8 + 1` or in `Fn() -> u8 + Send`
+};
+void type(Cursor& in, Sum sum = Sum::Allowed);
+void type_name_tail(Cursor& in, Sum sum);
 
 // expressions.cpp
 void expression(Cursor& in);

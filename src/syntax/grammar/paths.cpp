@@ -15,7 +15,7 @@ void qualified_self(Cursor& in) {
 // `(A, B) -> C`
 void parenthesised_arguments(Cursor& in) {
   for (Cursor list = in.enter(Parentheses); !list.at_end(); list.expect_comma_or_end()) type(list);
-  if (in.eat("->")) type_without_sum(in);
+  if (in.eat("->")) type(in, Sum::Forbidden);
 }
 
 // `a`, `Vec<u8>`, `Vec::<u8>`, `Fn(u8)`
@@ -101,7 +101,7 @@ void type_or_constant(Cursor& in) {
   if (in.at_fragment() && !in.at_lifetime()) {
     // A type or any expression: the compiler has read it, but does not say as which.
     in.enter_fragment();
-    after_trait_name(in);
+    type_name_tail(in, Sum::Allowed);
   } else if (in.at(CurlyBraces)) {
     in.skip();
   } else if (!eat_literal(in)) {

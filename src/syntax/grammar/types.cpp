@@ -3,9 +3,6 @@
 namespace velmark::grammar {
 namespace {
 
-// Whether a `+` continues the type. It does not in `x as u8 + 1` or in `Fn() -> u8 + Send`.
-enum class Sum { Allowed, Forbidden };
-
 // `A + B` after `dyn` or `impl`
 void object_bounds(Cursor& in, Sum sum) {
   bound(in);
@@ -24,13 +21,13 @@ bool eat_dyn(Cursor& in) {
 void reference_type(Cursor& in) {
   if (in.at_lifetime()) in.skip();
   in.eat("mut");
-  type_without_sum(in);
+  type(in, Sum::Forbidden);
 }
 
 // `const T`, after `*`
 void pointer_type(Cursor& in) {
   if (!in.eat("const") && !in.eat("mut")) in.fail_expected({"`const`", "`mut`"});
-  type_without_sum(in);
+  type(in, Sum::Forbidden);
 }
 
 // `[T]`, `[T; N]`
@@ -56,7 +53,7 @@ void function_pointer_type(Cursor& in) {
     if (list.at_word()) eat_field_label(list);
     if (!list.eat("...")) type(list);
   }
-  if (in.eat("->")) type_without_sum(in);
+  if (in.eat("->")) type(in, Sum::Forbidden);
 }
 
 // `$t`, which is one type whatever stands around it
@@ -64,11 +61,6 @@ void type_fragment(Cursor& in) {
   Cursor inside = in.enter_fragment();
   type(inside);
   inside.expect_end();
-}
-
-// `!(…)` or `+ Send`, after what may have named a macro, or a trait written without `dyn`
-void named_type_tail(Cursor& in, Sum sum) {
-  if (!eat_macro_arguments(in) && sum == Sum::Allowed && in.eat("+")) bounds(in);
 }
 
 // The types that a `for<'a>` may precede: `fn(&'a u8)`, `Fn(&'a u8) + Send`, and so all paths.
@@ -80,19 +72,22 @@ void function_pointer_or_path_type(Cursor& in, Sum sum) {
   }
   if (!at_path(in)) in.fail("expected type");
   path(in, PathStyle::Type);
-  named_type_tail(in, sum);
+  type_name_tail(in, sum);
 }
 
-void any_type(Cursor& in, Sum sum) {
+}  // namespace
+
+// `&T`, `[T]`, `dyn A + B`, `!`, `a::B<C>`, …
+void type(Cursor& in, Sum sum) {
   const NestingGuard guard(in);
   if (in.at_lifetime() && in.after().at("+")) {
     bounds(in);
   } else if (in.at_fragment()) {
     type_fragment(in);
-    named_type_tail(in, sum);
+    type_name_tail(in, sum);
   } else if (in.at(Parentheses)) {
     tuple_type(in);
-    named_type_tail(in, sum);
+    type_name_tail(in, sum);
   } else if (in.at(SquareBrackets)) {
     slice_or_array_type(in);
   } else if (in.eat("&")) {
@@ -106,12 +101,9 @@ void any_type(Cursor& in, Sum sum) {
   }
 }
 
-}  // namespace
-
-void type(Cursor& in) { any_type(in, Sum::Allowed); }
-
-void type_without_sum(Cursor& in) { any_type(in, Sum::Forbidden); }
-
-void after_trait_name(Cursor& in) { named_type_tail(in, Sum::Allowed); }
+// `!(…)` or `+ Send`, after what may have named a macro, or a trait written without `dyn`
+void type_name_tail(Cursor& in, Sum sum) {
+  if (!eat_macro_arguments(in) && sum == Sum::Allowed && in.eat("+")) bounds(in);
+}
 
 }  // namespace velmark::grammar
