@@ -1,4 +1,4 @@
-//! Derives `Display` from doc comments.
+#![doc = include_str!("../README.md")]
 
 mod bridge;
 
