@@ -105,7 +105,7 @@ fn compile(compiler: &str, out_dir: &str) -> Result<Vec<String>, String> {
 
 /// Adds, for `folder` and each below it, the `#include` lines for its sources.
 fn find_sources(folder: &Path, folders: &mut Vec<String>) -> io::Result<()> {
-    // In order, so that builds are reproducible. `sort` would double this script's own code.
+    // In order, so that builds are reproducible. `sort` is slow to compile, and users wait for that.
     let mut paths: Vec<PathBuf> = Vec::new();
     for entry in fs::read_dir(folder)? {
         let path = entry?.path();

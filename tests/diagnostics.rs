@@ -166,6 +166,8 @@ const LIMITS: &[(&str, &str, (&str, &str))] = &[
     ("macro_rules! m { ($t:ty) => { @ /** m */ pub struct S<'a>(pub &'a u8) where &'a $t: Sized; } }
       m!(dyn Send + Sync);",
         "ambiguous `+`", ("'a $t", "'a ($t)")),
+    ("@ /** m */ pub struct S<S>(pub S);",
+        "not allowed", ("<S>(pub S)", "<T>(pub T)")),
 ];
 
 #[test]

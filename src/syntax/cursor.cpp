@@ -47,8 +47,11 @@ std::string in_backticks(std::string_view text) { return std::string("`").append
 
 }  // namespace
 
-Cursor::Cursor(const TokenRange& tokens)
-    : tokens_(tokens), position_(tokens.begin()), next_(tokens.first_visible(position_)) {}
+Cursor::Cursor(const TokenRange& tokens, Edition edition)
+    : tokens_(tokens),
+      position_(tokens.begin()),
+      next_(tokens.first_visible(position_)),
+      edition_(edition) {}
 
 bool Cursor::at(std::string_view text) const {
   return is_word(text) ? at_word() && tokens_.text(*next_) == text : at_operator(text);
@@ -69,8 +72,9 @@ bool Cursor::at(GroupDelimiter delimiter) const { return !at_end() && next_->is_
 bool Cursor::at_ident() const { return at_word() && !is_reserved(tokens_.text(*next_)); }
 
 bool Cursor::at_lifetime() const {
-  return !at_end() && next_->is_punct('\'') && next_ + 1 != tokens_.end() &&
-         next_[1].kind == TokenKind::Ident;
+  if (at_end() || !next_->is_punct('\'') || next_ + 1 == tokens_.end()) return false;
+  return next_[1].kind == TokenKind::Ident &&
+         (!at_fragment() || fragment()->next_tree() == next_ + 2);
 }
 
 const Token* Cursor::fragment() const {
@@ -130,7 +134,7 @@ void Cursor::expect_lifetime() {
 }
 
 Cursor Cursor::descend(const Token& group) {
-  Cursor inside(tokens_.contents(group));
+  Cursor inside(tokens_.contents(group), edition_);
   inside.group_ = &group;
   inside.depth_ = depth_;
   move_to(group.next_tree());

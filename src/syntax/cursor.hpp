@@ -7,6 +7,10 @@
 
 namespace velmark {
 
+// Only `async` needs telling apart: `async | a` starts a closure in one and is an operation on a
+// name in the other.
+enum class Edition { Rust2015, Later };
+
 // A reading position in the input or in one group of it. A copy reads ahead without moving the
 // original. Whatever fails throws a `SyntaxError`, which the reader's entries return as a value.
 //
@@ -15,7 +19,9 @@ namespace velmark {
 // and `&` that of `&&`, but `:` never half of `::`.
 class Cursor {
  public:
-  explicit Cursor(const TokenRange& tokens);
+  explicit Cursor(const TokenRange& tokens, Edition edition = Edition::Later);
+
+  Edition edition() const { return edition_; }
 
   bool at_end() const { return next_ == tokens_.end(); }
   // A keyword or an operator.
@@ -28,6 +34,7 @@ class Cursor {
   // A word that some edition allows as a name.
   bool at_ident() const;
   bool at_literal() const { return at_kind(TokenKind::Literal); }
+  // Not one that merely starts a fragment.
   bool at_lifetime() const;
   // An invisible group with something in it: what a `macro_rules!` variable such as `$t` stood for.
   bool at_fragment() const { return fragment() != nullptr; }
@@ -82,6 +89,7 @@ class Cursor {
   const Token* position_;         // just past what has been read
   const Token* next_;             // the first visible token from there on
   const Token* group_ = nullptr;  // whose contents `tokens_` are
+  Edition edition_;
   int depth_ = 0;
 };
 

@@ -29,17 +29,25 @@ SyntaxError not_a_list(const AttributeNode& attribute) {
   return SyntaxError::over(attribute.tokens, message);
 }
 
-}  // namespace
-
-Result<AnnotatedItem> read_item(const TokenRange& tokens) {
+Result<AnnotatedItem> read_item_as(Edition edition, const TokenRange& tokens) {
   try {
-    Cursor in(tokens);
+    Cursor in(tokens, edition);
     AnnotatedItem item = grammar::item(in);
     in.expect_end();
     return item;
   } catch (SyntaxError& error) {
     return std::move(error);
   }
+}
+
+}  // namespace
+
+Result<AnnotatedItem> read_item(const TokenRange& tokens) {
+  // Tokens do not tell their edition, so an item is of the first in which it makes sense.
+  Result<AnnotatedItem> item = read_item_as(Edition::Later, tokens);
+  if (item) return item;
+  Result<AnnotatedItem> older = read_item_as(Edition::Rust2015, tokens);
+  return std::move(older ? older : item);
 }
 
 Result<StringLit> read_string_argument(const AttributeNode& attribute) {

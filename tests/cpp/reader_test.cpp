@@ -24,6 +24,9 @@ constexpr const char* expressions[] = {
     "m!(a, b)", "m![a; ;]", "a::m! { , }", "try!(a)", "r#if", "$crate::K", "union", "dyn",
     "async { let a; }", "async move { a; }", "async |a, b: I<A = B>| a", "async move || a",
     "match async { a; } {}", "async", "async | 1", "async | a + b | c", "if async { 1 } else { 2 }",
+    "async |0..=9| 1", "if let _ = async {} && a {}", "async | 'a: { 2 }", "async | a || b",
+    "if match async { a => a } { 1 } else { 2 }", "a &&mut b", "match 0..«{ 3 }» {}",
+    "if «'a: { b } && S { a }.a» {}",
     "«1 + 2» * 3", "«a as u8» < 3", "x as «u8» < 3", "«P<A, B>::K»", "«S» { a }", "«m»!()",
     "if «&S { a }» «{ 1 }»", "«'a»: loop {}", "|«&a | b», c| 1", "|| break «'a» «1»",
 };
@@ -39,7 +42,7 @@ constexpr const char* types[] = {
     "B<A + Send>", "B<'a + A>", "B<(A) + Send>", "B<for<'a> Fn(&'a A) + Send>", "B<?A + C>",
     "dyn", "dyn<dyn>", "dyn::dyn", "<dyn as async>::try", "dyn!()",
     "&«'a» «dyn A + B»", "«A» + Send", "«m»!()", "A<«1 + 2», «'a», «B<C>», «m»!(), -«1»>",
-    "extern «\"C\"» fn()", "dyn «A<B>» + «'a»",
+    "extern «\"C\"» fn()", "dyn «A<B>» + «'a»", "&«'a + A»",
 };
 // clang-format on
 

@@ -19,10 +19,10 @@ bool eat_any(Cursor& in, std::initializer_list<std::string_view> texts) {
   return false;
 }
 
-// Longest first: the cursor would hand out the `<` of `<<=`.
+// Longest first: the cursor would hand out the `<` of `<<=`. `a && b` passes as `a & &b`.
 bool eat_binary_operator(Cursor& in) {
   static constexpr std::string_view operators[] = {
-      "<<=", ">>=", "<<", ">>", "<=", ">=", "==", "!=", "&&", "||", "+=", "-=", "*=", "/=", "%=",
+      "<<=", ">>=", "<<", ">>", "<=", ">=", "==", "!=", "||", "+=", "-=", "*=", "/=", "%=",
       "^=",  "&=",  "|=", "+",  "-",  "*",  "/",  "%",  "^",  "&",  "|",  "<",  ">",  "="};
   for (const std::string_view text : operators) {
     if (in.eat(text)) return true;
@@ -32,6 +32,7 @@ bool eat_binary_operator(Cursor& in) {
 
 // Whether there is an operand where one is optional: after `..`, `break` and `return`.
 bool at_operand(const Cursor& in, Context context) {
+  if (in.at_fragment()) return true;
   if (in.at(CurlyBraces)) return context == Context::Value;
   if (in.at_word()) return !in.at("as") && !in.at("else");
   Cursor ahead = in;
@@ -84,9 +85,8 @@ void path_expression_tail(Cursor& in, Context context) {
   }
 }
 
-// `move |a, b: u8|`
-bool eat_closure_parameters(Cursor& in) {
-  if (!in.eat("move") && !in.at("|")) return false;
+// `|a, b: u8| a + b`, `|| -> u8 { … }`
+void closure(Cursor& in, Context context) {
   in.expect("|");
   while (!in.eat("|")) {
     skip_attributes(in);
@@ -94,28 +94,6 @@ bool eat_closure_parameters(Cursor& in) {
     if (in.eat(":")) type(in);
     in.eat_comma_before("|");
   }
-  return true;
-}
-
-// `async move |a, b: u8|`. In edition 2015 `async | 1` is an operation on a name, so it takes a
-// second `|` before the next discriminant to make a closure. What lies between stays tokens: should
-// it be operands after all, the expression still ends at the same token.
-bool eat_async_closure_parameters(Cursor& in) {
-  Cursor ahead = in;
-  if (!ahead.eat("async")) return false;
-  ahead.eat("move");
-  if (!ahead.eat("|")) return false;
-  for (bool typed = false; !ahead.eat("|");) {
-    if (ahead.at_end() || (ahead.at("=") && !typed)) return false;
-    typed = typed || ahead.at(":");
-    if (!ahead.eat("::")) ahead.skip();
-  }
-  in = ahead;
-  return true;
-}
-
-// `a + b`, `-> u8 { … }`
-void closure_body(Cursor& in, Context context) {
   if (in.eat("->")) {
     type(in);
     block(in);
@@ -124,21 +102,15 @@ void closure_body(Cursor& in, Context context) {
   }
 }
 
-// `async` or `async move` before a block. In edition 2015 `if async { … }` tests a name.
-bool eat_async_before_block(Cursor& in, Context context) {
-  Cursor ahead = in;
-  if (!ahead.eat("async")) return false;
-  const bool certain = ahead.eat("move") || context == Context::Value;
-  if (!ahead.at(CurlyBraces)) return false;
-  if (!certain && !ahead.after().at(CurlyBraces) && !ahead.after().at(".")) return false;
-  in = ahead;
-  return true;
+// `async`, `move` or both, before a closure or a block
+bool eat_capture_keywords(Cursor& in) {
+  const bool asynchronous = in.edition() != Edition::Rust2015 && in.eat("async");
+  return in.eat("move") || asynchronous;
 }
 
 // `loop { … }`, `const { … }`, `if …`, `match …`, `while …`, `for …`
-bool eat_block_expression(Cursor& in, Context context) {
-  if (in.at(CurlyBraces) || eat_any(in, {"loop", "const", "unsafe"}) ||
-      eat_async_before_block(in, context)) {
+bool eat_block_expression(Cursor& in) {
+  if (in.at(CurlyBraces) || eat_any(in, {"loop", "const", "unsafe"})) {
     block(in);
   } else if (in.eat("if")) {
     if_expression(in);
@@ -174,15 +146,15 @@ void primary_expression(Cursor& in, Context context) {
     // The compiler has read it, but does not say as what: `$e` may be `a < b`, and `$p` `A<B, C>`.
     in.enter_fragment();
     path_expression_tail(in, context);
-  } else if (eat_literal(in) || in.eat("_") || eat_block_expression(in, context) ||
+  } else if (eat_literal(in) || in.eat("_") || eat_block_expression(in) ||
              eat_open_ended_expression(in, context)) {
     return;
   } else if (in.at(Parentheses)) {
     expression_list(in);
   } else if (in.at(SquareBrackets)) {
     array_expression(in);
-  } else if (eat_closure_parameters(in) || eat_async_closure_parameters(in)) {
-    closure_body(in, context);
+  } else if (eat_capture_keywords(in) || in.at("|")) {
+    in.at(CurlyBraces) ? block(in) : closure(in, context);
   } else if (at_path(in)) {
     path(in, PathStyle::Expression);
     path_expression_tail(in, context);
