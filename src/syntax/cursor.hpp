@@ -97,8 +97,8 @@ class Cursor {
 // brackets would not do: `&&&&T` and `|| || || 1` nest without any.
 class NestingGuard {
  public:
-  // 128 levels are promised, and what a user sees as one, such as `Box<dyn Fn(&T)>`, passes four.
-  static constexpr int max_depth = 540;
+  // 128 levels are promised, and what a user sees as one, such as `Box<dyn Fn(&$t)>`, passes five.
+  static constexpr int max_depth = 768;
 
   explicit NestingGuard(Cursor& in);
   ~NestingGuard() { --in_.depth_; }

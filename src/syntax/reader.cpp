@@ -18,15 +18,12 @@ std::optional<StringLit> eat_string_literal(Cursor& in) {
   return StringLit{std::move(*value), literal.span, literal};
 }
 
-// "expected parentheses: #[a::b(...)]"
 SyntaxError not_a_list(const AttributeNode& attribute) {
+  const Ident& name = attribute.path.parts.begin()->value.name;
   std::string message = attribute.meta.kind == AttributeMeta::Kind::Path
                             ? "expected attribute arguments in parentheses: #["
                             : "expected parentheses: #[";
-  for (const auto& [part, separator] : attribute.path.parts) {
-    message.append(part.name.text).append(separator ? "::" : "(...)]");
-  }
-  return SyntaxError::over(attribute.tokens, message);
+  return {message.append(name.text).append("(...)]"), name.span, name.span};
 }
 
 Result<AnnotatedItem> read_item_as(Edition edition, const TokenRange& tokens) {

@@ -11,7 +11,7 @@ namespace velmark {
 // Reads all of `tokens` as one struct, enum or union.
 Result<AnnotatedItem> read_item(const TokenRange& tokens);
 
-// The literal of `#[name("…")]`, which must be its only argument.
+// The literal of `#[name("…")]`, which must be its only argument. `name` is one identifier.
 Result<StringLit> read_string_argument(const AttributeNode& attribute);
 
 // The literal of `#[name = "…"]`; nothing for an attribute of any other form.

@@ -54,7 +54,6 @@ struct AttributeMeta {
 struct AttributeNode {
   SyntaxPath path;
   AttributeMeta meta;
-  TokenRange tokens;
 };
 
 using AttributeList = std::vector<AttributeNode>;

@@ -26,7 +26,7 @@ constexpr const char* expressions[] = {
     "match async { a; } {}", "async", "async | 1", "async | a + b | c", "if async { 1 } else { 2 }",
     "async |0..=9| 1", "if let _ = async {} && a {}", "async | 'a: { 2 }", "async | a || b",
     "if match async { a => a } { 1 } else { 2 }", "a &&mut b", "match 0..«{ 3 }» {}",
-    "if «'a: { b } && S { a }.a» {}",
+    "if «'a: { b } && S { a }.a» {}", "match || return «1» { _ => 1 }",
     "«1 + 2» * 3", "«a as u8» < 3", "x as «u8» < 3", "«P<A, B>::K»", "«S» { a }", "«m»!()",
     "if «&S { a }» «{ 1 }»", "«'a»: loop {}", "|«&a | b», c| 1", "|| break «'a» «1»",
 };

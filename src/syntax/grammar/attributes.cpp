@@ -14,10 +14,9 @@ AttributeMeta attribute_meta(Cursor& in) {
 
 // `#[a::b = 1]`
 AttributeNode attribute(Cursor& in) {
-  const Cursor::Mark start = in.mark();
   in.expect("#");
   Cursor content = in.enter(SquareBrackets);
-  AttributeNode attribute{simple_path(content), attribute_meta(content), in.since(start)};
+  AttributeNode attribute{simple_path(content), attribute_meta(content)};
   content.expect_end();
   return attribute;
 }

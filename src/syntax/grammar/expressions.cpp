@@ -144,8 +144,9 @@ bool eat_open_ended_expression(Cursor& in, Context context) {
 void primary_expression(Cursor& in, Context context) {
   if (in.at_fragment()) {
     // The compiler has read it, but does not say as what: `$e` may be `a < b`, and `$p` `A<B, C>`.
+    const bool may_be_path = at_path(in);
     in.enter_fragment();
-    path_expression_tail(in, context);
+    if (may_be_path) path_expression_tail(in, context);
   } else if (eat_literal(in) || in.eat("_") || eat_block_expression(in) ||
              eat_open_ended_expression(in, context)) {
     return;
