@@ -73,17 +73,19 @@ extern "C" {
 /// Owns what C++ answered.
 pub struct Answer(RawAnswer);
 
-/// `records` must be whole trees whose texts lie in `text`, as `Input` makes them.
-pub fn derive(records: &[Token], text: &str) -> Answer {
+/// # Safety
+///
+/// `records` must be whole trees whose texts lie in `text`.
+pub unsafe fn derive(records: &[Token], text: &str) -> Answer {
     let input = Tokens {
         records: records.as_ptr(),
         record_count: records.len(),
         text: text.as_ptr(),
         text_size: text.len(),
     };
-    // SAFETY: Both arrays are live and well formed, and C++ keeps no pointer to them. It catches
-    // every exception and never calls back, so nothing unwinds across the call.
-    Answer(unsafe { velmark_derive(input) })
+    // C++ keeps no pointer to either array. It catches every exception and never calls back, so
+    // nothing unwinds across the call.
+    Answer(velmark_derive(input))
 }
 
 impl Answer {

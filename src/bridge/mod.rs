@@ -11,7 +11,8 @@ use proc_macro::TokenStream;
 
 pub fn derive(item: TokenStream) -> TokenStream {
     let input = input::Input::new(item);
-    let answer = abi::derive(input.records(), input.text());
+    // SAFETY: `Input` gives each group its extent, and each leaf the place of its own text.
+    let answer = unsafe { abi::derive(input.records(), input.text()) };
     match answer.output() {
         Ok((records, text)) => output::assemble(records, text, &input),
         // The C++ frames are gone by now.
