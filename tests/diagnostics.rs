@@ -160,12 +160,11 @@ const LIMITS: &[(&str, &str, (&str, &str))] = &[
       m!(/** {a} */ S a)")),
     ("@ /** m */ #[repr(packed)] pub struct S(pub u16);",
         "packed", ("u16", "[u8; 2]")),
-    ("pub trait A<const N: u8> {}
-      macro_rules! m { ($e:expr) => { @ /** m */ pub struct S<T: A<$e>>(pub T); } } m!(1 + 2);",
-        "braces", ("<$e>", "<{ $e }>")),
     ("macro_rules! m { ($t:ty) => { @ /** m */ pub struct S<'a>(pub &'a u8) where &'a $t: Sized; } }
       m!(dyn Send + Sync);",
         "ambiguous `+`", ("'a $t", "'a ($t)")),
+    ("#![deny(warnings)] pub mod m { @ /** m */ #[allow(non_camel_case_types)] pub struct S<t>(pub t); }",
+        "camel case", ("pub mod", "#[allow(non_camel_case_types)] pub mod")),
     ("@ /** m */ pub struct S<S>(pub S);",
         "not allowed", ("<S>(pub S)", "<T>(pub T)")),
 ];
