@@ -13,16 +13,21 @@ namespace {
 // `{ a, b }`, `(_0, _1)` or nothing: the names that the messages' arguments refer to.
 TokenStream bindings(const FieldList& list) {
   if (list.kind == FieldList::Kind::Unit) return {};
-  TokenStream names;
+  const bool named = list.kind == FieldList::Kind::Named;
+  TokenStream out;
+  out.reserve(2 * list.fields.size() + 1);
+  const auto group =
+      out.open_group({named ? GroupDelimiter::CurlyBraces : GroupDelimiter::Parentheses});
   for (std::size_t index = 0; index < list.fields.size(); ++index) {
-    if (index > 0) names.append(Punct{','});
-    if (const std::optional<Ident>& name = list.fields[index].name) {
-      names.append(*name);
+    if (index > 0) out.append(Punct{','});
+    if (named) {
+      out.append(*list.fields[index].name);
     } else {
-      names.append(Ident{"_" + std::to_string(index)});
+      out.append(Ident{"_" + std::to_string(index)});
     }
   }
-  return TokenTemplate(list.kind == FieldList::Kind::Named ? "{ $ }" : "($)").fill(names);
+  out.close_group(group);
+  return out;
 }
 
 TokenStream implementation(const AnnotatedItem& item, const TokenStream& body) {
@@ -33,12 +38,6 @@ TokenStream implementation(const AnnotatedItem& item, const TokenStream& body) {
           fn fmt(&self, $: &mut ::core::fmt::Formatter) -> ::core::fmt::Result { $ }
       })")
       .fill(split.impl_side, item.name, split.type_side, where_list, attr::formatter, body);
-}
-
-Result<TokenStream> match_arm(const VariantDecl& variant,
-                              const std::optional<attr::VariantDisplay>& message) {
-  if (!message) return SyntaxError::over(variant.tokens, "missing doc comment");
-  return TokenTemplate("Self::$ $ => { $ }").fill(variant.name, bindings(variant.fields), *message);
 }
 
 Result<TokenStream> impl_item(const AnnotatedItem& item) {
@@ -91,9 +90,10 @@ Result<TokenStream> impl_enum(const AnnotatedItem& item, const std::vector<Varia
 
   TokenStream arms;
   for (std::size_t index = 0; index < variants.size(); ++index) {
-    Result<TokenStream> arm = match_arm(variants[index], messages[index]);
-    if (!arm) return arm;
-    TokenTemplate("$,").append_to(arms, *arm);
+    const VariantDecl& variant = variants[index];
+    if (!messages[index]) return SyntaxError::over(variant.tokens, "missing doc comment");
+    TokenTemplate("Self::$ $ => { $ },")
+        .append_to(arms, variant.name, bindings(variant.fields), *messages[index]);
   }
   const TokenTemplate body("#[allow(unused_variables, unused_assignments)] match self { $ }");
   return implementation(item, body.fill(arms));

@@ -82,7 +82,7 @@ fn check(folder: &Path, plug_in: &Path, emit: &str, ours: &str, baseline: &str) 
         ["measured", "baseline"].map(|name| format!("{name}_{}.rs", emit.replace('-', "_")));
     write(&folder.join(&files[0]), ours);
     write(&folder.join(&files[1]), baseline);
-    compare(11, &files[0], &files[1], |file| {
+    compare(21, &files[0], &files[1], |file| {
         let mut rustc = Command::new("rustc");
         rustc.current_dir(folder).arg(file);
         rustc.args(["--edition=2021", "--crate-type=lib", "--emit", emit]);

@@ -64,9 +64,18 @@ fn leaf(record: &Token, text: &str, input: &Input) -> TokenTree {
     if let TokenKind::Ident = record.kind {
         return TokenTree::Ident(Ident::new(text, span));
     }
-    let mut literal: Literal = text.parse().expect("velmark spelled a malformed literal");
+    let mut literal = string_literal(text);
     literal.set_span(span);
     TokenTree::Literal(literal)
+}
+
+/// C++ makes no other literals than plain strings.
+fn string_literal(source: &str) -> Literal {
+    if source.contains('\\') {
+        return source.parse().expect("velmark spelled a malformed literal");
+    }
+    // For `parse` the compiler would set up a lexer and keep a source file.
+    Literal::string(&source[1..source.len() - 1])
 }
 
 fn group(record: &Token, contents: Vec<TokenTree>, input: &Input) -> TokenTree {

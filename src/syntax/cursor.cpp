@@ -37,7 +37,7 @@ bool continues_operator(std::string_view start, char next) {
   return false;
 }
 
-bool is_word(std::string_view text) { return is_ascii_name_start(text.front()); }
+constexpr bool is_word(std::string_view text) { return is_ascii_name_start(text.front()); }
 
 std::string in_backticks(std::string_view text) { return std::string("`").append(text) += '`'; }
 

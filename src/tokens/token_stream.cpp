@@ -5,7 +5,7 @@
 namespace velmark {
 namespace {
 
-std::uint32_t narrow(std::size_t size) {
+constexpr std::uint32_t narrow(std::size_t size) {
   if (size > UINT32_MAX) throw Panic("the implementation is too large to generate");
   return static_cast<std::uint32_t>(size);
 }

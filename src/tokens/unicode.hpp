@@ -19,7 +19,8 @@ constexpr bool is_ascii_name_character(char c) {
 }
 
 // Removes from `text` the bytes at its start that are in the class, and returns them.
-inline std::string_view take_while(std::string_view& text, bool (*in_class)(char)) {
+template <class Class>
+constexpr std::string_view take_while(std::string_view& text, Class in_class) {
   std::size_t size = 0;
   while (size < text.size() && in_class(text[size])) ++size;
   const std::string_view taken = text.substr(0, size);
