@@ -128,11 +128,6 @@ Literal Cursor::expect_literal() {
   return {tokens_.text(literal), literal.span, literal.origin};
 }
 
-void Cursor::expect_lifetime() {
-  if (!at_lifetime()) fail("expected lifetime");
-  skip();
-}
-
 Cursor Cursor::descend(const Token& group) {
   Cursor inside(tokens_.contents(group), edition_);
   inside.group_ = &group;

@@ -49,7 +49,6 @@ class Cursor {
   Ident expect_word();
   Ident expect_ident();
   Literal expect_literal();
-  void expect_lifetime();
 
   // Each moves past a group and returns a cursor at the start of its contents.
   Cursor enter(GroupDelimiter delimiter);
