@@ -51,11 +51,7 @@ GenericParameter generic_parameter(Cursor& in) {
 // `'a`, `T`, `Vec<T>`
 TypeNode bounded_type(Cursor& in) {
   const Cursor::Mark start = in.mark();
-  if (in.at_lifetime() && !in.after().at("+")) {
-    in.skip();
-  } else {
-    type(in);
-  }
+  if (!eat_lone_lifetime(in)) type(in);
   TypeNode node{in.since(start)};
   if (Cursor name(node.tokens); name.at_ident() && name.after().at_end()) {
     node.bare_name = name.expect_ident();

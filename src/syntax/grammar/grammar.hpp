@@ -4,8 +4,8 @@
 // if the tokens do not fit. It decides by looking ahead and never reads anything twice. Most return
 // nothing, as their callers need only to know where they end.
 //
-// The rules take all that the compiler takes, in any edition, and are not strict in refusing more:
-// the compiler has already read the item, and reads again whatever is copied from it.
+// The rules cover stable Rust in every edition, and are not strict in refusing more: the compiler
+// has already read the item, and reads again whatever is copied from it.
 #pragma once
 
 #include "syntax/cursor.hpp"
@@ -52,6 +52,8 @@ enum class Sum {
   Forbidden,  // a `+` is not the type's in `x as u8 + 1` or in `Fn() -> u8 + Send`
 };
 void type(Cursor& in, Sum sum = Sum::Allowed);
+void tuple_type(Cursor& in);
+bool eat_lone_lifetime(Cursor& in);
 void type_name_tail(Cursor& in, Sum sum);
 
 // expressions.cpp

@@ -14,7 +14,7 @@ void qualified_self(Cursor& in) {
 
 // `(A, B) -> C`
 void parenthesised_arguments(Cursor& in) {
-  for (Cursor list = in.enter(Parentheses); !list.at_end(); list.expect_comma_or_end()) type(list);
+  tuple_type(in);
   if (in.eat("->")) type(in, Sum::Forbidden);
 }
 
@@ -36,10 +36,7 @@ void path_segment(Cursor& in, PathStyle style) {
 
 // `'a`, `u8`, `3`, `Item = u8`, `Item<'a>: Clone`
 void generic_argument(Cursor& in) {
-  if (in.at_lifetime() && !in.after().at("+")) {
-    in.skip();
-    return;
-  }
+  if (eat_lone_lifetime(in)) return;
   // An associated item's name reads as a type, so nothing is read twice to tell them apart.
   type_or_constant(in);
   if (in.eat("=")) {

@@ -38,11 +38,6 @@ void slice_or_array_type(Cursor& in) {
   inside.expect_end();
 }
 
-// `(T)`, `(A, B)`
-void tuple_type(Cursor& in) {
-  for (Cursor list = in.enter(Parentheses); !list.at_end(); list.expect_comma_or_end()) type(list);
-}
-
 // `unsafe extern "C" fn(#[a] name: u8, u8, ...) -> u8`
 void function_pointer_type(Cursor& in) {
   in.eat("unsafe");
@@ -99,6 +94,18 @@ void type(Cursor& in, Sum sum) {
   } else if (!in.eat("!") && !in.eat("_")) {
     function_pointer_or_path_type(in, sum);
   }
+}
+
+// `(T)`, `(A, B)`
+void tuple_type(Cursor& in) {
+  for (Cursor list = in.enter(Parentheses); !list.at_end(); list.expect_comma_or_end()) type(list);
+}
+
+// `'a`, where a type may stand too: `'a + Trait` is one
+bool eat_lone_lifetime(Cursor& in) {
+  if (!in.at_lifetime() || in.after().at("+")) return false;
+  in.skip();
+  return true;
 }
 
 // `!(…)` or `+ Send`, after what may have named a macro, or a trait written without `dyn`
