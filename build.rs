@@ -6,10 +6,12 @@ use std::{env, fs, io};
 
 /// Cargo asks for no optimisation in a plug-in, even in release builds, so we choose: `-O1`
 /// takes little longer to compile than none, and leaves the C++ a small share of any expansion.
-/// Warnings are for our own checks: a user can do nothing about them.
-const FLAGS: [&str; 8] = [
+/// Warnings are for our own checks: a user can do nothing about them. Rust's linker needs machine
+/// code in the objects, even if the user's setting asks for link-time optimisation.
+const FLAGS: [&str; 9] = [
     "-std=c++20",
     "-O1",
+    "-fno-lto",
     "-DNDEBUG",
     "-fPIC",
     "-fvisibility=hidden",
@@ -37,24 +39,22 @@ fn build() -> Result<(), String> {
         .or_else(|| setting("CXX"))
         .unwrap_or_else(|| "c++".into());
 
-    let objects = compile(&compiler, &out_dir).map_err(|output| {
+    let could_not_compile = |output: String| {
         format!(
             "velmark could not compile its C++ with `{compiler}`. It needs a C++20 compiler for \
              the machine that runs the build, such as g++ or clang++: install one, or name it in \
              HOST_CXX.\n\n{output}"
         )
-    })?;
+    };
+    let objects = compile(&compiler, &out_dir).map_err(could_not_compile)?;
+    let runtime = runtime_library(&compiler).map_err(could_not_compile)?;
     archive(&objects, &out_dir).map_err(|output| {
         format!("velmark could not pack its C++ into a library with `ar`.\n\n{output}")
     })?;
 
     println!("cargo:rustc-link-search=native={out_dir}");
     println!("cargo:rustc-link-lib=static=velmark_logic");
-    if cfg!(target_os = "linux") {
-        println!("cargo:rustc-link-lib=stdc++");
-    } else {
-        println!("cargo:rustc-link-lib=c++");
-    }
+    println!("cargo:rustc-link-lib={runtime}");
     Ok(())
 }
 
@@ -123,6 +123,15 @@ fn find_sources(folder: &Path, folders: &mut Vec<String>) -> io::Result<()> {
     Ok(())
 }
 
+/// The standard library that the objects need. A compiler's default differs between systems, so
+/// we ask its headers. Preprocessing one small header takes a few hundredths of a second.
+fn runtime_library(compiler: &str) -> Result<&'static str, String> {
+    let list_macros = ["-E", "-dM", "-include", "cstddef", "-xc++", "/dev/null"];
+    let macros = start(command_for(compiler).args(list_macros)).and_then(finish)?;
+    let is_libcxx = macros.contains("#define _LIBCPP_VERSION ");
+    Ok(if is_libcxx { "c++" } else { "stdc++" })
+}
+
 /// The setting is a program's path, or a command line such as `ccache g++`.
 fn command_for(compiler: &str) -> Command {
     if Path::new(compiler).is_file() {
@@ -138,7 +147,8 @@ fn archive(objects: &[String], out_dir: &str) -> Result<(), String> {
     let library = format!("{out_dir}/libvelmark_logic.a");
     // `ar` would keep the members of an earlier build. There may have been none.
     fs::remove_file(&library).ok();
-    start(Command::new("ar").args(["crs", &library]).args(objects)).and_then(finish)
+    start(Command::new("ar").args(["crs", &library]).args(objects)).and_then(finish)?;
+    Ok(())
 }
 
 fn start(command: &mut Command) -> Result<Child, String> {
@@ -149,16 +159,17 @@ fn start(command: &mut Command) -> Result<Child, String> {
     child.map_err(|error| format!("It could not be started: {error}"))
 }
 
-fn finish(child: Child) -> Result<(), String> {
+/// Returns what the child printed.
+fn finish(child: Child) -> Result<String, String> {
     let output = child
         .wait_with_output()
         .map_err(|error| error.to_string())?;
+    let printed = String::from_utf8_lossy(&output.stdout).into_owned();
     if output.status.success() {
-        return Ok(());
+        return Ok(printed);
     }
     Err(format!(
-        "{}{}({})",
-        String::from_utf8_lossy(&output.stdout),
+        "{printed}{}({})",
         String::from_utf8_lossy(&output.stderr),
         output.status
     ))

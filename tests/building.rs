@@ -18,11 +18,17 @@ impl UserCrate {
              [dependencies]\nvelmark = {{ path = {:?} }}",
             env!("CARGO_MANIFEST_DIR")
         );
-        let program = r#"/** at {0} */ #[derive(velmark::Display)] struct Kiln(u16);
-                         fn main() { print!("{}", Kiln(900)) }"#;
         fs::write(folder.join("Cargo.toml"), manifest).unwrap();
-        fs::write(folder.join("src/main.rs"), program).unwrap();
-        UserCrate(folder)
+        let user = UserCrate(folder);
+        user.write(
+            r#"/** at {0} */ #[derive(velmark::Display)] struct Kiln(u16);
+               fn main() { print!("{}", Kiln(900)) }"#,
+        );
+        user
+    }
+
+    fn write(&self, program: &str) {
+        fs::write(self.0.join("src/main.rs"), program).unwrap();
     }
 
     /// What the program and Cargo printed.
@@ -54,6 +60,23 @@ fn builds_once_and_again_only_when_a_setting_changes() {
         log.contains("Compiling velmark") && !log.contains("warning"),
         "{log}"
     );
+}
+
+#[test]
+fn the_plug_in_loads_and_throws_with_either_library_and_with_lto() {
+    for compiler in ["clang++ -stdlib=libc++", "g++ -flto"] {
+        let user = UserCrate::new("an unusual compiler");
+        let settings = [("CXX", compiler)];
+        let (printed, log) = user.run(&settings);
+        assert_eq!(printed, "at 900", "{compiler}: {log}");
+
+        user.write("#[derive(velmark::Display)] #[doc(hidden)] struct Kiln; fn main() {}");
+        let (_, log) = user.run(&settings);
+        assert!(
+            log.contains("message: not implemented"),
+            "{compiler}: {log}"
+        );
+    }
 }
 
 #[test]
