@@ -20,6 +20,7 @@ constexpr const char* expressions[] = {
     "for (a, b) in c..d {}", "'a: loop { break 'a 1, }", "'a: { 1 }", "const { 1 }", "unsafe { 1 }",
     "|a, b| a + b", "move |#[a] a: P<A, B>, (b, c),| -> u8 { 1 }", "||||a|a", "|| return",
     "|| return 1", "|| break 'a", "|| break 'a 1", "|| continue", "|| if break {}",
+    "|| 'a: while continue 'a < b {}", "|| continue | a", "|| while continue «{}»",
     "S { a: 1, b, #[c] 0: 2, ..d }", "S::<A, B> {}", "S { .. } = a", "..", "..=1", "a..", "a..-b",
     "m!(a, b)", "m![a; ;]", "a::m! { , }", "try!(a)", "r#if", "$crate::K", "union", "dyn",
     "async { let a; }", "async move { a; }", "async |a, b: I<A = B>| a", "async move || a",

@@ -128,11 +128,18 @@ bool eat_block_expression(Cursor& in) {
 
 bool at_label(const Cursor& in) { return in.at_lifetime() && in.after().at(":"); }
 
-// `break 'a 1`, `continue 'a`, `return 1`, `..1`: each with or without what follows it
+// `continue`, `continue 'a`
+bool eat_continue_expression(Cursor& in) {
+  if (!in.eat("continue")) return false;
+  if (in.at_lifetime()) in.skip();
+  return true;
+}
+
+// `break 'a 1`, `return 1`, `..1`: each with or without what follows it
 bool eat_open_ended_expression(Cursor& in, Context context) {
   if (in.eat("return")) {
     context = Context::Value;
-  } else if (eat_any(in, {"break", "continue"})) {
+  } else if (in.eat("break")) {
     if (in.at_lifetime() && !at_label(in)) in.skip();
   } else if (!eat_range_operator(in)) {
     return false;
@@ -148,7 +155,7 @@ void primary_expression(Cursor& in, Context context) {
     in.enter_fragment();
     if (may_be_path) path_expression_tail(in, context);
   } else if (eat_literal(in) || in.eat("_") || eat_block_expression(in) ||
-             eat_open_ended_expression(in, context)) {
+             eat_continue_expression(in) || eat_open_ended_expression(in, context)) {
     return;
   } else if (in.at(Parentheses)) {
     expression_list(in);
