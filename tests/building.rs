@@ -54,12 +54,20 @@ fn builds_once_and_again_only_when_a_setting_changes() {
     let (_, log) = user.run(&one_job);
     assert!(!log.contains("Compiling"), "{log}");
 
-    let (printed, log) = user.run(&[("HOST_CXX", "clang++ -Wall"), ("CXX", "a-cross-compiler")]);
-    assert_eq!(printed, "at 900", "{log}");
-    assert!(
-        log.contains("Compiling velmark") && !log.contains("warning"),
-        "{log}"
-    );
+    // Each step changes one setting. The last works only if `HOST_CXX` comes before `CXX`.
+    let steps: [&[_]; 3] = [
+        &[("CXX", "g++ -Wall")],
+        &[("CXX", "g++ -Wall"), ("HOST_CXX", "clang++ -Wall")],
+        &[("CXX", "a-cross-compiler"), ("HOST_CXX", "clang++ -Wall")],
+    ];
+    for settings in steps {
+        let (printed, log) = user.run(settings);
+        assert_eq!(printed, "at 900", "{settings:?}: {log}");
+        assert!(
+            log.contains("Compiling velmark") && !log.contains("warning"),
+            "{settings:?}: {log}"
+        );
+    }
 }
 
 #[test]

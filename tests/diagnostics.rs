@@ -43,6 +43,12 @@ fn errors_underline_their_node() {
             "struct S { a: u8 }",
             "cannot find value `b` in this scope",
         ),
+        (
+            "",
+            "/** bad {0} {} */",
+            "struct S(u8);",
+            "invalid reference to positional argument 0 (no arguments were given)",
+        ),
     ];
     for (before, node, after, message) in cases {
         let error = only_error(&format!("{before} {node} {after}"));

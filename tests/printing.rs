@@ -48,10 +48,14 @@ fn any_text_survives_being_spelled_again() {
     #[derive(Display)]
     #[doc = r#"raw "\n" {0}"#]
     struct Raw(u8);
+    /// cannot open "{0}"
+    #[derive(Display)]
+    struct Quoted(u8);
 
     let expected = " \"\\\0\r\n\t\x7f\u{85}\u{202e}\u{2066}é🦀1";
     assert_eq!(Escapes(1).to_string(), expected);
     assert_eq!(Raw(1).to_string(), r#"raw "\n" 1"#);
+    assert_eq!(Quoted(1).to_string(), r#"cannot open "1""#);
 }
 
 #[test]

@@ -60,13 +60,21 @@ TEST(WhereClause, RequiresDisplayOfEveryUnconstrainedParameter) {
 }
 
 TEST(WhereClause, AddsNothingForAnyTraitConstraint) {
-  for (const std::string generics :
-       {"<'a, const N: u8>", "<T: ?Sized>", "<T: 'a + (Debug)>", "<T: for<'a> Fn(&'a u8)>",
-        "<T, T: Debug>", "<T> where T: ?Sized", "<T> where for<'a> T: Fn(&'a u8)",
-        "<T> where T: 'a, T: Clone", "<T> where «T»: «Debug»"}) {
-    EXPECT_EQ(between(header("struct S" + generics + ";"), "for S <", "").find("Display"),
-              std::string::npos)
-        << generics;
+  const Case cases[] = {
+      {"<'a, const N: u8>", "impl<'a, const N: u8> D for S<'a, N>"},
+      {"<T: ?Sized>", "impl<T: ?Sized> D for S<T>"},
+      {"<T: 'a + (Debug)>", "impl<T: 'a + (Debug)> D for S<T>"},
+      {"<T: for<'a> Fn(&'a u8)>", "impl<T: for<'a> Fn(&'a u8)> D for S<T>"},
+      {"<T, T: Debug>", "impl<T, T: Debug> D for S<T, T>"},
+      {"<T> where T: ?Sized", "impl<T> D for S<T> where T: ?Sized"},
+      {"<T> where for<'a> T: Fn(&'a u8)", "impl<T> D for S<T> where for<'a> T: Fn(&'a u8)"},
+      {"<T> where T: 'a, T: Clone", "impl<T> D for S<T> where T: 'a, T: Clone"},
+      {"<T> where T: Clone, T: 'a", "impl<T> D for S<T> where T: Clone, T: 'a"},
+      {"<T: Debug> where T: 'static", "impl<T: Debug> D for S<T> where T: 'static"},
+      {"<T> where «T»: «Debug»", "impl<T> D for S<T> where «T»: «Debug»"},
+  };
+  for (const auto& [source, expected] : cases) {
+    EXPECT_EQ(abbreviated(header("struct S" + source + ";")), normal(expected)) << source;
   }
 }
 

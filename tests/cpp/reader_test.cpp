@@ -10,6 +10,8 @@ namespace {
 constexpr const char* expressions[] = {
     "f::<A, B>()", "<P<A, B>>::K", "<<A as B>::C as D<E, F>>::K", "x as I<A, B>", "::a::b",
     "1 << 2", "a < b", "a<-1", "a--b", "a&&&b", "a >>= b", "x as u8 <= 2", "x as u8 != 2",
+    "a + b - c * d / e % f ^ g & h | i << j >> k && l < m || n > o && p <= q || r >= s",
+    "a = b += c -= d *= e /= f %= g ^= h &= i |= j <<= k >>= l == m || n != o",
     "x as u8 + 1", "x as _ < 3", "x as *const u8 as fn(u8) -> u8 as isize", "!-*&mut &&a",
     "&raw const a", "&raw", "a.b::<C, D>(e, f,)[0]?.0.1.await", "a.0. b", "(a,)", "()", "[a, b]",
     "[a; 3]", "[#[a] b, #[c] d]", "(_, _) = (a, b)", "true", "b'a'", "-1.5",
